@@ -32,7 +32,9 @@ struct Request {
 };
 
 void tell(const fs::path& file, int line, const std::string& message) {
-  std::cerr << file.string() << (line > 0 ? ":" + std::to_string(line) : "") << ": " << message << '\n';
+  std::cerr << file.string();
+  if (line > 0) std::cerr << ':' << line;
+  std::cerr << ": " << message << '\n';
 }
 
 void warn_of_wide_lines(const fs::path& file, const std::vector<int>& lines) {

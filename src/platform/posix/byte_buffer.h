@@ -30,7 +30,8 @@ class ByteBuffer {
 
   /// Appends the UTF-8 for what `byte` looks like in code page 437, which is never a control.
   void append_glyph(char byte) {
-    const char32_t glyph = glyph_of(byte);
+    const bool plain_ascii = byte >= ' ' && byte <= '~';
+    const char32_t glyph = plain_ascii ? static_cast<char32_t>(byte) : glyph_of(byte);
     const auto continuation = [](char32_t bits) { return static_cast<char>(0x80 | (bits & 0x3F)); };
     if (glyph < 0x80) {
       *this << static_cast<char>(glyph);

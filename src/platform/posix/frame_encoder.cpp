@@ -18,9 +18,6 @@ constexpr WindowSize largest_window{.rows = 256, .columns = 640};
 /// The rows that may scroll: all but the last, which stays put as a status row does.
 constexpr int scrolling_rows = screen_rows - 1;
 
-/// Up to this many unchanged cells are cheaper to write again than to jump over.
-constexpr int longest_gap_to_rewrite = 4;
-
 constexpr Attribute reverse_video = 0x70;
 
 /// Looks like no cell of a view, where every blank is a 20h.
@@ -152,21 +149,22 @@ int FrameEncoder::rows_in_place(int region_rows, int shift) const {
   return count;
 }
 
+/// Writes everything from the first cell that differs to the last, except blanks at the end that can be erased.
 void FrameEncoder::update_row(int row) {
   const Row& wanted = at(wanted_, row);
   Row& shown = at(shown_, row);
-  const int columns = visible_columns();
-  const int tail = erasable_tail(wanted);
-  for (int column = 0; column < columns; ++column) {
-    const Cell cell = at(wanted, column);
-    if (look_alike(cell, at(shown, column))) continue;
-    advance_to({row, column});
-    if (column >= tail) {
-      use_background(cell.attribute);
-      out_ << erase_rest_of_row;
-      break;
-    }
-    put(cell);
+  int first = 0;
+  int end = visible_columns();
+  while (first < end && look_alike(at(wanted, first), at(shown, first))) ++first;
+  while (first < end && look_alike(at(wanted, end - 1), at(shown, end - 1))) --end;
+  if (first == end) return;
+
+  const int tail = std::clamp(erasable_tail(wanted), first, end);
+  move_to({row, first});
+  for (int column = first; column < tail; ++column) put(at(wanted, column));
+  if (tail < end) {
+    use_background(at(wanted, tail).attribute);
+    out_ << erase_rest_of_row;
   }
   shown = wanted;
 }
@@ -185,15 +183,6 @@ bool FrameEncoder::erases_as(Attribute attribute) const {
   return traits_.monochrome ? attribute != reverse_video : traits_.erases_in_colour;
 }
 
-/// Moves to a cell of the view, where that is shorter by writing the cells on the way again.
-void FrameEncoder::advance_to(Position position) {
-  if (cursor_ && cursor_->row == position.row && position.column - cursor_->column <= longest_gap_to_rewrite) {
-    const Row& wanted = at(wanted_, position.row);
-    for (int column = cursor_->column; column < position.column; ++column) put(at(wanted, column));
-  }
-  move_to(position);
-}
-
 void FrameEncoder::move_to(Position position) {
   if (cursor_ == position) return;
   out_ << csi << position.row + 1;
@@ -203,14 +192,13 @@ void FrameEncoder::move_to(Position position) {
 }
 
 void FrameEncoder::put(Cell cell) {
-  use_attribute(cell.attribute);
+  if (attribute_ != cell.attribute) use_attribute(cell.attribute);
   out_.append_glyph(cell.character);
   // Terminals disagree on where the cursor is after the last column.
   if (++cursor_->column == window_.columns) cursor_.reset();
 }
 
 void FrameEncoder::use_attribute(Attribute attribute) {
-  if (attribute_ == attribute) return;
   attribute_ = attribute;
   // Always from a reset: on the Linux console a bright colour outlasts the next dark one.
   out_ << csi << '0';

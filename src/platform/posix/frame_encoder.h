@@ -47,7 +47,6 @@ class FrameEncoder {
   int erasable_tail(const Row& row) const;
   bool erases_as(Attribute attribute) const;
 
-  void advance_to(Position position);
   void move_to(Position position);
   void put(Cell cell);
   void use_attribute(Attribute attribute);
