@@ -116,6 +116,16 @@ TEST(Terminal, TheEnvironmentDecidesWhetherThereIsColour) {
   }
 }
 
+TEST(Terminal, XtermIsAskedToSendAltAsEscapeAndGetsItsSettingBack) {
+  BookOnTerminal book;
+  book.start("XTERM_VERSION=1 exec ./book");
+  ASSERT_TRUE(book.shows(0, "line 0"));
+  EXPECT_TRUE(book.screen.alt_sends_escape());
+  book.type("\033");
+  EXPECT_EQ(book.result(), 0);
+  EXPECT_TRUE(book.terminal_is_as_found());
+}
+
 TEST(Terminal, TheUsageTextAndTheHardCopyStayInTheShellsFlow) {
   BookOnTerminal book({"text"}, 25, 150);
   book.start("./book /x; echo $?; ./book /h 4>printed; echo $?");

@@ -89,7 +89,12 @@ std::size_t TerminalModel::take_one(std::string_view bytes) {
 }
 
 void TerminalModel::run_sequence(std::string_view parameters, char command) {
-  if (parameters.starts_with('?')) return set_mode(numbers_in(parameters.substr(1)).at(0), command == 'h');
+  if (parameters.starts_with('?')) {
+    const int mode = numbers_in(parameters.substr(1)).at(0);
+    if (command != 's') return set_mode(mode, command == 'r' ? saved_modes_.contains(mode) : command == 'h');
+    saved_modes_ = modes_;
+    return;
+  }
   const std::vector<int> numbers = numbers_in(parameters);
   const auto number = [&](std::size_t i, int otherwise) { return i < numbers.size() ? numbers[i] : otherwise; };
   if (command == 'm') {

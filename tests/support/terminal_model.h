@@ -41,7 +41,7 @@ class TerminalModel {
   std::string text() const;
 
   bool cursor_visible() const { return modes_.contains(25); }
-  bool on_alternate_screen() const { return modes_.contains(1049); }
+  bool alt_sends_escape() const { return modes_.contains(1036); }
   bool reports_mouse() const { return modes_.contains(1000); }
 
   /// Whether every mode, the look and the scroll region are as they are on a terminal just opened.
@@ -70,6 +70,7 @@ class TerminalModel {
   std::pair<int, int> saved_cursor_;
   int region_rows_ = 0;
   std::set<int> modes_{7, 25};
+  std::set<int> saved_modes_;
   Look look_;
   std::string unfinished_;
 };

@@ -17,6 +17,10 @@ namespace {
 constexpr std::string_view mouse_reports_on = "\033[?1000h\033[?1006h";
 constexpr std::string_view mouse_reports_off = "\033[?1000l\033[?1006l";
 
+// Left to itself, xterm sends Alt-F as an accented letter. The user's own setting is saved and restored.
+constexpr std::string_view alt_sends_escape = "\033[?1036s\033[?1036h";
+constexpr std::string_view alt_as_before = "\033[?1036r";
+
 constexpr std::string_view enter_full_screen =
     "\033[?1049h"  // alternate screen
     "\033[?7l";    // no wrapping
@@ -66,6 +70,7 @@ termios modes_for_reading_keys(termios modes) {
 
 Terminal::Terminal()
     : traits_(traits_of(environment("TERM"), environment("NO_COLOR"))),
+      is_xterm_(!environment("XTERM_VERSION").empty()),
       screen_(open_screen()),
       keyboard_is_terminal_(isatty(STDIN_FILENO) != 0),
       shows_standard_output_(leads_to(screen_, STDOUT_FILENO)),
@@ -96,6 +101,7 @@ bool Terminal::update(const VideoAdapter& video) {
   frame_.clear();
   if (!screen_taken_) {
     if (has_mouse_) frame_ << mouse_reports_on;
+    if (is_xterm_) frame_ << alt_sends_escape;
     if (full_screen_) frame_ << enter_full_screen;
     flow_sent_ = 0;  // After a stop, the open question is asked again.
   }
@@ -115,6 +121,7 @@ void Terminal::give_back() {
   ByteBuffer<2048> parting;
   if (screen_taken_.exchange(false)) {
     if (has_mouse_) parting << mouse_reports_off;
+    if (is_xterm_) parting << alt_as_before;
     if (full_screen_) parting << leave_full_screen;
   }
   parting << take_unsent_flow();

@@ -49,6 +49,7 @@ class Terminal {
   std::string_view take_unsent_flow();
 
   TerminalTraits traits_;
+  bool is_xterm_;
   int screen_;
   bool keyboard_is_terminal_;
   bool shows_standard_output_;
