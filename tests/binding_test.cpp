@@ -59,7 +59,8 @@ TEST(TextLayout, RefusesWhatItCannotKeepAndNamesTheLine) {
       {"\0"s, "U+0000", 1},
       {"a\rb\n", "CR", 1},
       {"a\r", "CR", 1},
-      {"a\n\t" + std::string(121, 'x'), "fold -s", 2},
+      {"a\n\t" + std::string(121, 'x'), "`expand | fold -s`", 2},
+      {std::string(129, 'x'), "`fold -s`", 1},
       {repeated("x\n", 30615), "too large", 30615},
   };
   for (const auto& [text, message, line] : cases) {
@@ -95,6 +96,8 @@ TEST(Bind, ARefusalIsOneMessageAndLeavesTheEarlierBook) {
       {bind + "'' good.txt '' old", "good.txt: error: this is not a pagebook program file"},
       {bind + "old '' '' ./old", "old: error: the book would replace this file"},
       {bind + "good.txt '' '' .", "good.txt: error: cannot write the book"},
+      {bind + "good.txt '' '' new/", "good.txt: error: cannot write the book"},
+      {"HOME=. " + bind + "'~/old' '' '' '~/old'", "./old: error: the book would replace this file"},
       {"ulimit -f 1; " + bind + "good.txt '' '' old", "good.txt: error: cannot write the book old: File too large"},
   };
   for (const auto& [command, message] : cases) {

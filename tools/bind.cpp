@@ -31,6 +31,12 @@ struct Request {
   bool valid() const { return text.empty() != program.empty() && (program.empty() || name.empty()); }
 };
 
+/// Most shells leave the ~ in TEXT=~/notes.txt alone.
+fs::path path_of(const std::string& value) {
+  const char* home = std::getenv("HOME");
+  return home != nullptr && value.starts_with("~/") ? home + value.substr(1) : value;
+}
+
 void tell(const fs::path& file, int line, const std::string& message) {
   std::cerr << file.string();
   if (line > 0) std::cerr << ':' << line;
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: bind READER DEFAULT-FOLDER TEXT PROGRAM NAME OUT\n";
     return EXIT_FAILURE;
   }
-  const Request request{argv[1], argv[2], argv[3], argv[4], argv[5], argv[6]};
+  const Request request{argv[1], argv[2], path_of(argv[3]), path_of(argv[4]), argv[5], path_of(argv[6])};
   if (!request.valid()) {
     std::cerr << "usage: make book TEXT=notes.txt [NAME=NOTES.TXT] [OUT=path]\n"
                  "       make book PROGRAM=file [OUT=path]\n";

@@ -73,7 +73,9 @@ void write_book(std::string reader, std::string_view image, const fs::path& book
   fill_slot(reader, image);
 
   std::error_code error;
-  if (fs::exists(book, error) && !fs::is_regular_file(book, error)) refuse_to_write(book, "it is not a regular file");
+  if (!book.has_filename() || (fs::exists(book, error) && !fs::is_regular_file(book, error))) {
+    refuse_to_write(book, "it is not a regular file");
+  }
   fs::create_directories(book.parent_path(), error);  // If this fails, so does the write, and that says why.
   const fs::path draft = book.parent_path() / (".pagebook-" + std::to_string(getpid()));
   error.assign(write_new_program(draft, reader), std::generic_category());

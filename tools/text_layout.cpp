@@ -51,7 +51,9 @@ std::string stored_line(std::string_view line, int line_number) {
     if (result != Utf8Decoder::Result::character) break;
     stored += stored_byte(decoder.character(), line_number);
     if (expanded_length(stored) > max_expanded_length) {
-      throw Refusal("the line is longer than 128 characters, a tab counting as 8", "break long lines with `fold -s`",
+      // fold counts to tab stops, and so may see nothing to break.
+      const std::string command = stored.find(tab) == std::string::npos ? "`fold -s`" : "`expand | fold -s`";
+      throw Refusal("the line is longer than 128 characters, a tab counting as 8", "break long lines with " + command,
                     line_number);
     }
   }
