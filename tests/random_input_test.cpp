@@ -36,7 +36,7 @@ std::string random_input(std::mt19937& random) {
                                        "\033OQ",  "\033OR", "fa\r",    "r",       "02\r",   "\033hy",
                                        "\033f\r", "\033[M", "\033[<",  "\x7F"};
   std::string input;
-  while (input.size() < 3000) {
+  while (input.size() < 40000) {
     if (random() % 2 == 0) {
       input += keys[random() % std::size(keys)];
     } else if (const char byte = any_byte(random); byte != escape) {

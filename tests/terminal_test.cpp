@@ -13,20 +13,22 @@ using Look = TerminalModel::Look;
 const std::string status_row = " ESC:Exit   F1:Help   F/R:Find/Repeat   #:Page   Home   End   PgUp  ↑↓  PgDn";
 const std::string find_prompt = " ESC:Exit   F1:Help   F/R:Find/Rep Find:ab              End   PgUp  ↑↓  PgDn";
 
-TEST(Terminal, EveryWayOutGivesItBack) {
+TEST(Terminal, EveryWayOutGivesItBackEvenFromAPrompt) {
   const struct {
     std::string keys;
     int signal;
     int result;
   } cases[] = {
-      {"\033", 0, 0},          {"\033[<2;1;1M", 0, 0}, {"fab\x03", 0, -SIGINT}, {"0\x1C", 0, -SIGQUIT},
-      {"", SIGTERM, -SIGTERM}, {"", SIGHUP, -SIGHUP},  {"", SIGSEGV, -SIGSEGV}, {"", SIGABRT, -SIGABRT},
+      {"\r\033", 0, 0},        {"\r\033[<2;1;1M", 0, 0}, {"\x03", 0, -SIGINT},    {"\x1C", 0, -SIGQUIT},
+      {"", SIGTERM, -SIGTERM}, {"", SIGHUP, -SIGHUP},    {"", SIGSEGV, -SIGSEGV}, {"", SIGRTMIN, -SIGRTMIN},
   };
   for (const auto& [keys, signal, result] : cases) {
     SCOPED_TRACE(testing::PrintToString(keys) + " " + std::to_string(signal));
     BookOnTerminal book;
     book.start("echo before; exec ./book");
     ASSERT_TRUE(book.shows(24, status_row));
+    book.type("fab");
+    ASSERT_TRUE(book.shows(24, find_prompt));
     EXPECT_FALSE(book.terminal_is_as_found());
     book.type(keys);
     kill(book.process.pid(), signal);
@@ -74,9 +76,10 @@ TEST(Terminal, TheRightButtonsReportsDoNotReachTheShell) {
   BookOnTerminal book;
   book.start("./book; echo ready; read -r typed; echo \"[$typed]\"");
   ASSERT_TRUE(book.shows(0, "line 0"));
-  book.type("\033[<2;1;1M\033[B");
-  ASSERT_TRUE(book.shows(0, "line 1"));
-  book.type("\033[<2;1;1m");
+  // More than the book reads at once, and all of it there before the book looks.
+  kill(-book.process.pid(), SIGSTOP);
+  book.type(repeated("\033[<2;1;1M\033[<2;1;1m", 300));
+  kill(-book.process.pid(), SIGCONT);
   ASSERT_TRUE(book.shows(0, "ready"));
   book.type("ls\r");
   EXPECT_TRUE(book.shows(2, "[ls]"));

@@ -86,10 +86,14 @@ TEST_F(Tmux, AStoppedBookComesBackWithItsPromptOpen) {
   press("f riv");
   ASSERT_TRUE(shows("Find:riv"));
   const std::string before = tmux("capture-pane -p");
-  press("C-z");
+  press("C-z Right");  // A key on its heels must not keep the book from waking up.
   ASSERT_TRUE(shows("Stopped"));
   EXPECT_EQ(tmux("display -p '#{alternate_on} #{mouse_any_flag} #{cursor_flag} #{wrap_flag}'"), "0 0 1 1\n");
 
+  press("fg Enter");
+  ASSERT_TRUE(shows(before));
+  press("C-z");
+  ASSERT_TRUE(shows("ready:"));
   press("'bg; wait %1; fg' Enter");
   ASSERT_TRUE(shows(before));
   press("er Enter");

@@ -46,7 +46,7 @@ constexpr std::string_view sgr_mouse_start = "[<";
 
 bool is_ascii(char byte) { return static_cast<std::uint8_t>(byte) < 0x80; }
 bool starts_sequence(char byte) { return byte == '[' || byte == 'O'; }
-bool starts_string(char byte) { return std::string_view("]PX^_").find(byte) != std::string_view::npos; }
+bool starts_string(char byte) { return byte == ']' || byte == 'P' || byte == '_'; }
 
 /// Whether `byte` is the last of a sequence that has come as far as `so_far`.
 bool ends_sequence(std::string_view so_far, char byte) {

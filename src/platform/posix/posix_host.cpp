@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 /// The silence after which an ESC is the ESC key, and an unfinished sequence is given up.
 constexpr auto sequence_timeout = 50ms;
 
+/// No signal tells a job that runs in the background of its return to the foreground.
+constexpr auto foreground_check_interval = 250ms;
+
 constexpr EgaInformation colour_ega{.mode = 0, .memory_size = 3};
 
 timespec time_until(Instant deadline) {
@@ -86,8 +89,9 @@ PosixHost::Wake PosixHost::show_screen_and_sleep(Instant deadline) {
   // These get through only during the sleep: then none cuts a frame in two, and none comes too late to end the sleep.
   const SignalBlock block{SIGWINCH, SIGCONT, SIGTSTP};
   if (!terminal_.update(video_)) end_process(ExitCode::success);
+  if (terminal_.stale()) deadline = std::min(deadline, current_instant() + foreground_check_interval);
 
-  pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_.screen_descriptor(), 0, 0}};
+  pollfd watched[] = {{terminal_.keyboard_descriptor(), POLLIN, 0}, {terminal_.screen_descriptor(), 0, 0}};
   const timespec timeout = time_until(deadline);
   const int ready = ppoll(watched, std::size(watched), deadline == never ? nullptr : &timeout, &block.mask_before());
   if (ready == 0) return Wake::deadline;
@@ -98,7 +102,7 @@ PosixHost::Wake PosixHost::show_screen_and_sleep(Instant deadline) {
 }
 
 void PosixHost::read_input() {
-  const ssize_t count = read(STDIN_FILENO, input_.data(), input_.size());
+  const ssize_t count = read(terminal_.keyboard_descriptor(), input_.data(), input_.size());
   if (count > 0) {
     undecoded_ = {input_.data(), static_cast<std::size_t>(count)};
     last_read_ = current_instant();

@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
 namespace pagebook {
 namespace {
 
-constexpr int fatal_signals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-    SIGXCPU, SIGSEGV, SIGBUS,  SIGILL,  SIGFPE,  SIGABRT, SIGTRAP, SIGSYS,
-};
+/// Every other signal that can be caught ends the process.
+constexpr int survivable_signals[] = {SIGCHLD, SIGURG, SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGXFSZ};
 
 Terminal* watched_terminal = nullptr;
 Files* watched_files = nullptr;
@@ -62,7 +61,9 @@ void on_screen_disturbed(int /*signal*/) { watched_terminal->mark_stale(); }
 void watch_signals(Terminal& terminal, Files& files) {
   watched_terminal = &terminal;
   watched_files = &files;
-  for (const int signal : fatal_signals) set_handler_unless_ignored(signal, on_fatal_signal);
+  for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+    if (std::ranges::count(survivable_signals, signal) == 0) set_handler_unless_ignored(signal, on_fatal_signal);
+  }
   set_handler_unless_ignored(SIGTSTP, on_stop_request);
   set_handler(SIGWINCH, on_screen_disturbed);
   set_handler(SIGCONT, on_screen_disturbed);

@@ -9,15 +9,17 @@
 namespace pagebook {
 
 int write_all(int descriptor, std::string_view bytes, int patience_ms) {
+  bool look_for_room = patience_ms != wait_forever;
   while (!bytes.empty()) {
+    pollfd room{descriptor, POLLOUT, 0};
+    if (look_for_room && poll(&room, 1, patience_ms) == 0) return ETIMEDOUT;
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (written == 0) {
       return EIO;
     } else if (errno == EAGAIN) {
-      pollfd room{descriptor, POLLOUT, 0};
-      if (poll(&room, 1, patience_ms) == 0) return ETIMEDOUT;
+      look_for_room = true;
     } else if (errno != EINTR) {
       return errno;
     }

@@ -9,8 +9,8 @@ namespace pagebook {
 
 inline constexpr int wait_forever = -1;
 
-/// Writes all of `bytes` and hands back 0, or the error that stopped it. A descriptor that does not block is given up
-/// on when it has taken nothing for `patience_ms`.
+/// Writes all of `bytes` and hands back 0, or the error that stopped it. It gives up on a descriptor that has had no
+/// room for `patience_ms`.
 int write_all(int descriptor, std::string_view bytes, int patience_ms = wait_forever);
 
 /// Holds signals back for as long as it lives.

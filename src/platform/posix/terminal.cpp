@@ -42,7 +42,7 @@ std::string_view environment(const char* name) {
 
 /// Opens the controlling terminal. Without one, as under `su -c`, a terminal on standard output serves.
 int open_screen() {
-  const int opened = open("/dev/tty", O_WRONLY | O_NONBLOCK);
+  const int opened = open("/dev/tty", O_RDWR | O_NONBLOCK);
   if (opened < 0) return isatty(STDOUT_FILENO) != 0 ? STDOUT_FILENO : -1;
   if (opened > STDERR_FILENO) return opened;
   // A standard descriptor that was closed must stay closed.
@@ -76,6 +76,9 @@ Terminal::Terminal()
       shows_standard_output_(leads_to(screen_, STDOUT_FILENO)),
       has_mouse_(leads_to(screen_, STDIN_FILENO)),
       encoder_(traits_, frame_) {}
+
+// Ctrl-Z empties the terminal's input, perhaps just after a poll found keys in it. Our own descriptor does not block.
+int Terminal::keyboard_descriptor() const { return has_mouse_ && screen_ != STDOUT_FILENO ? screen_ : STDIN_FILENO; }
 
 void Terminal::print(std::string_view text) {
   const SignalBlock block;
@@ -130,7 +133,7 @@ void Terminal::give_back() {
   for (; bells_ > 0; --bells_) parting << bell;
   if (screen_ >= 0) write_all(screen_, parting.view(), parting_patience_ms);
 
-  if (keyboard_taken_.exchange(false)) {
+  if (keyboard_taken_.exchange(false) && !keyboard_reclaimed()) {
     // Mouse reports that are still unread would reach the shell as typing.
     if (has_mouse_) tcflush(STDIN_FILENO, TCIFLUSH);
     tcsetattr(STDIN_FILENO, TCSANOW, &modes_found_);
@@ -148,6 +151,13 @@ bool Terminal::take_keyboard() {
   keyboard_taken_ = true;
   const termios modes = modes_for_reading_keys(modes_found_);
   return tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0;
+}
+
+/// When Ctrl-Z stops a parent such as make first, the shell may already be at its prompt, in modes of its own.
+bool Terminal::keyboard_reclaimed() const {
+  termios modes{};
+  return in_background() && tcgetattr(STDIN_FILENO, &modes) == 0 &&
+         modes.c_lflag != modes_for_reading_keys(modes_found_).c_lflag;
 }
 
 bool Terminal::in_background() const {

@@ -21,6 +21,9 @@ class Terminal {
   bool has_mouse() const { return has_mouse_; }
   bool shows_standard_output() const { return shows_standard_output_; }
 
+  /// Where to read what comes in on standard input.
+  int keyboard_descriptor() const;
+
   /// Where the screen's hang-up can be watched for; -1 without a screen.
   int screen_descriptor() const { return screen_; }
 
@@ -36,6 +39,9 @@ class Terminal {
   /// Takes the terminal if need be and brings it up to date, in one write. False if the terminal has gone away.
   [[nodiscard]] bool update(const VideoAdapter& video);
 
+  /// After an `update`: whether it had to be put off, because the process is in the background.
+  bool stale() const { return stale_; }
+
   /// Makes the next `update` assume nothing. Safe in a signal handler.
   void mark_stale() { stale_ = true; }
 
@@ -44,6 +50,7 @@ class Terminal {
 
  private:
   bool take_keyboard();
+  bool keyboard_reclaimed() const;
   bool in_background() const;
   WindowSize window_size() const;
   std::string_view take_unsent_flow();
