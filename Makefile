@@ -22,7 +22,7 @@ run: release
 book: release
 	$(BIND) "$$TEXT" "$$PROGRAM" "$$NAME" "$$OUT"
 
-test:
+test: release
 	tools/require $(TEST_PACKAGES)
 	cmake --preset test >/dev/null
 	cmake --build --preset test
