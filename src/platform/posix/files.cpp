@@ -31,8 +31,6 @@ std::string_view describe(int error) {
   return std::strerror(error);
 }
 
-int error_of(int result) { return result < 0 ? errno : 0; }
-
 mode_t new_file_permissions() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -44,7 +42,7 @@ int obstacle_to_replacing(const char* name, const struct stat& status) {
   if (!S_ISREG(status.st_mode)) return not_a_regular_file;
   // A file that is marked read-only is meant to stay, even where root could overwrite it.
   if ((status.st_mode & write_permissions) == 0) return EACCES;
-  return error_of(access(name, W_OK));
+  return access(name, W_OK) == 0 ? 0 : errno;
 }
 
 }  // namespace
